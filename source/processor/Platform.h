@@ -1,0 +1,36 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Everything that differs between the operating systems.
+namespace quillsong::platform
+{
+enum class System
+{
+    Windows,
+    MacOS,
+    Linux
+};
+
+#if JUCE_WINDOWS
+constexpr auto thisSystem = System::Windows;
+#elif JUCE_MAC
+constexpr auto thisSystem = System::MacOS;
+#else
+constexpr auto thisSystem = System::Linux;
+#endif
+
+constexpr bool saveDialogAddsExtension = thisSystem != System::Linux;
+
+/** Safe to call during static initialisation. */
+juce::String presetFolder (const juce::String& maker, const juce::String& product, System = thisSystem);
+
+/** In the form that juce::PropertiesFile::Options::folderName takes. */
+juce::String preferencesFolder (const juce::String& maker, const juce::String& product, System = thisSystem);
+
+/** False for a relative path, and for one that a project brought along from another kind of system. */
+bool isFullPath (const juce::String& path, System = thisSystem);
+
+/** Shows a file in the system's file browser. Message thread only. */
+void reveal (const juce::File&);
+} // namespace quillsong::platform

@@ -1,0 +1,190 @@
+#include "PresetManager.h"
+
+#include "Quillsong_Constants.h"
+#include "Quillsong_ParameterFunctions.h"
+#include "SafeXml.h"
+
+namespace quillsong
+{
+namespace
+{
+void showWarning (const juce::String& message)
+{
+    juce::NativeMessageBox::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon,
+                                                 kManufacturer + " " + kProductName, message);
+}
+
+/** Replaces the file only with a complete document: JUCE alone takes a write that was cut short for a success. */
+bool writeWhole (const juce::XmlElement& document, const juce::File& file)
+{
+    const juce::TemporaryFile draft (file);
+
+    return ! file.isDirectory() && document.writeTo (draft.getFile())
+           && draft.getFile().getSize() == (juce::int64) document.toString().getNumBytesAsUTF8()
+           && draft.overwriteTargetFileWithTemporary();
+}
+
+/** Gives NaN for a parameter that has no value stored. Of several entries the last one counts. */
+float storedValue (const juce::XmlElement& storedParameters, const juce::String& id)
+{
+    constexpr auto none = std::numeric_limits<double>::quiet_NaN();
+    double value = none;
+
+    for (const auto* entry : storedParameters.getChildIterator())
+        if (entry->compareAttribute ("id", id))
+            value = entry->getDoubleAttribute ("value", none);
+
+    return (float) value;
+}
+} // namespace
+
+PresetManager::PresetManager (juce::AudioProcessorValueTreeState* tree)
+    : valueTreeState (tree),
+      presetPath (kDefaultPresetPath)
+{
+}
+
+void PresetManager::loadPreset (juce::File file)
+{
+    const auto document = readXmlFromFile (file);
+
+    if (document == nullptr)
+        return;
+
+    if (document->getTagName() != kManufacturer || document->getStringAttribute ("product") != kProductName)
+        showAlertForPreset (file.getFileNameWithoutExtension());
+    else if (restoreParameters (*document))
+        setPresetPath (file.getFullPathName());
+}
+
+void PresetManager::savePreset (juce::File file)
+{
+    auto document = createDocument();
+    document.setAttribute ("product", kProductName);
+    document.setAttribute ("version", kProductVersion);
+
+    if (writeWhole (document, file))
+        setPresetPath (file.getFullPathName());
+    else
+        showWarning ("Unable to save preset \"" + file.getFileNameWithoutExtension()
+                     + "\": the file could not be written.");
+}
+
+void PresetManager::showAlertForPreset (juce::String presetName)
+{
+    showWarning ("Unable to read data from preset \"" + presetName
+                 + "\": incompatible format. Please remove this file from the preset folder.");
+}
+
+juce::Array<juce::File> PresetManager::getPresetList() const
+{
+    const auto current = getPresetFile();
+
+    if (current == juce::File())
+        return {};
+
+    auto files = current.getParentDirectory().findChildFiles (juce::File::findFiles, false);
+    files.removeIf ([] (const juce::File& file)
+                    { return ! file.getFileName().matchesWildcard (kPresetExtension, true); });
+    return files;
+}
+
+void PresetManager::loadNeighbour (int step)
+{
+    juce::StringArray paths;
+
+    for (const auto& file : getPresetList())
+        paths.add (file.getFullPathName());
+
+    paths.sort (true);
+
+    // The exact spelling goes first: where names can differ in case alone, stepping would stick between two such.
+    const auto current = getPresetFile().getFullPathName();
+    const int index = paths.indexOf (current, ! paths.contains (current));
+
+    loadPreset (index < 0 ? kDefaultPresetPath : paths[(index + step + paths.size()) % paths.size()]);
+}
+
+juce::String PresetManager::getPresetName() const
+{
+    const auto path = getPresetPath();
+    const auto name = platform::isFullPath (path) ? juce::File (path).getFileName()
+                                                  : path.substring (path.lastIndexOfAnyOf ("/\\") + 1);
+    const int dot = name.lastIndexOfChar ('.');
+
+    return dot > 0 ? name.substring (0, dot) : name;
+}
+
+juce::String PresetManager::getPresetPath() const
+{
+    const juce::ScopedLock lock (presetPathLock);
+    return presetPath;
+}
+
+void PresetManager::setPresetPath (juce::String path)
+{
+    {
+        const juce::ScopedLock lock (presetPathLock);
+        presetPath = std::move (path);
+    }
+
+    sendChangeMessage();
+}
+
+juce::File PresetManager::getPresetFile() const
+{
+    const auto path = getPresetPath();
+    return platform::isFullPath (path) ? juce::File (path) : juce::File();
+}
+
+juce::XmlElement PresetManager::getStateXml() const
+{
+    auto document = createDocument();
+    document.setAttribute ("presetPath", getPresetPath());
+    return document;
+}
+
+void PresetManager::restoreStateXml (const juce::XmlElement* document)
+{
+    if (document == nullptr || document->getTagName() != kManufacturer)
+        return;
+
+    restoreParameters (*document);
+
+    if (const auto path = document->getStringAttribute ("presetPath"); path.isNotEmpty())
+        setPresetPath (path);
+}
+
+juce::XmlElement PresetManager::createDocument() const
+{
+    // The tree trails the parameters by up to half a second. copyState brings it up to date, under its lock.
+    juce::XmlElement document (kManufacturer);
+    document.addChildElement (valueTreeState->copyState().createXml().release());
+    return document;
+}
+
+// Only values are taken from the document, so that the tree keeps its form whatever else a file holds.
+bool PresetManager::restoreParameters (const juce::XmlElement& document)
+{
+    auto tree = valueTreeState->copyState();
+
+    for (const auto* stored : document.getChildIterator())
+    {
+        if (! stored->getTagName().equalsIgnoreCase (tree.getType()))
+            continue;
+
+        for (auto entry : tree)
+        {
+            const auto& parameter = *valueTreeState->getParameter (entry["id"].toString());
+            const float value = valueOrDefault (parameter, storedValue (*stored, parameter.paramID));
+
+            entry.setProperty ("value", parameter.getNormalisableRange().snapToLegalValue (value), nullptr);
+        }
+
+        valueTreeState->replaceState (tree);
+        return true;
+    }
+
+    return false;
+}
+} // namespace quillsong
