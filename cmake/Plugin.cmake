@@ -24,7 +24,9 @@ juce_add_plugin(Lumora
     AAX_IDENTIFIER com.quillsong.lumora
     AAX_CATEGORY ePlugInCategory_Reverb)
 
-target_link_libraries(Lumora PRIVATE lumora_juce lumora_engine)
+juce_add_binary_data(lumora_resources SOURCES "${PROJECT_SOURCE_DIR}/resources/OpenSans-Regular.ttf")
+
+target_link_libraries(Lumora PRIVATE lumora_juce lumora_engine lumora_resources)
 target_compile_definitions(Lumora INTERFACE $<TARGET_PROPERTY:lumora_juce,INTERFACE_COMPILE_DEFINITIONS>)
 lumora_share_juce(Lumora lumora_plugin)
 

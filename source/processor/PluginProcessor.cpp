@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 
 #include "SafeXml.h"
+#include "editor/PluginEditor.h"
 
 using quillsong::Settings;
 
@@ -191,6 +192,11 @@ void QuillsongTemplateAudioProcessor::mixInto (Chunk io)
 
     if (io.isStereo())
         mixChannel (scratch (reverbOutRight), scratch (dryRight), io.right);
+}
+
+juce::AudioProcessorEditor* QuillsongTemplateAudioProcessor::createEditor()
+{
+    return new QuillsongTemplateAudioProcessorEditor (*this);
 }
 
 void QuillsongTemplateAudioProcessor::getStateInformation (juce::MemoryBlock& destination)

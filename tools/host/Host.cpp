@@ -13,9 +13,9 @@ bool isNumberInRange (const juce::AudioProcessorParameter& parameter, const juce
     // A VST3 does not tell its ranges and clamps in silence. But past an end, a small step no longer moves the value.
     const auto valueAt = [&] (double offset) { return parameter.getValueForText (juce::String (number + offset)); };
     const bool hasUnit = parameter.getText (0.0f, 100).containsChar (' ');
-    const double step = hasUnit ? 0.01 : 1.0; // the others count in whole numbers
+    const double step = hasUnit ? 0.001 + 0.0001 * std::abs (number) : 1.0; // the others count in whole numbers
 
-    return valueAt (-step) != valueAt (step);
+    return valueAt (-step) != valueAt (0.0) || valueAt (step) != valueAt (0.0);
 }
 
 struct EditorWindow : juce::DocumentWindow

@@ -1,0 +1,146 @@
+#include "PresetController.h"
+
+#include "processor/Quillsong_Constants.h"
+
+namespace quillsong
+{
+namespace
+{
+constexpr auto presetSuffix = ".qlp";
+
+/** The current preset, or its namesake among the user's own if it is from the factory or another system. */
+juce::File suggestedSaveFile (const PresetManager& presets)
+{
+    const auto current = presets.getPresetFile();
+
+    if (current == juce::File())
+        return kProductPresetPath + "/User/" + juce::File::createLegalFileName (presets.getPresetName()) + presetSuffix;
+
+    const juce::String separator (juce::File::getSeparatorString());
+    return current.getFullPathName().replace (separator + "Factory" + separator, separator + "User" + separator);
+}
+} // namespace
+
+PresetController::PresetController (juce::Component& parentToFill, PresetManager& presets, int width)
+    : parent (parentToFill),
+      presetManager (presets)
+{
+    presetName.setBounds (150, 15, width - 300, 20);
+    presetName.addMouseListener (this, false);
+    parent.addAndMakeVisible (presetName);
+
+    placeButton (previousButton, Quillsong_ShapeButton::previous, width - 111);
+    placeButton (nextButton, Quillsong_ShapeButton::next, width - 86);
+    placeButton (loadButton, Quillsong_ShapeButton::load, width - 61);
+    placeButton (saveButton, Quillsong_ShapeButton::save, width - 34);
+
+    // Listening comes first, so that a restore on another thread cannot slip in between.
+    presetManager.addChangeListener (this);
+    presetName.setText (presetManager.getPresetName());
+}
+
+PresetController::~PresetController()
+{
+    presetManager.removeChangeListener (this);
+    presetName.removeMouseListener (this);
+}
+
+void PresetController::placeButton (Quillsong_ShapeButton& button, Quillsong_ShapeButton::Shape shape, int x)
+{
+    button.setBounds (x, 16, Quillsong_ShapeButton::side, Quillsong_ShapeButton::side);
+    button.setShape (shape);
+    button.setColour (buttonColourId, Colours::white);
+    button.setColour (buttonDownColourId, Colours::grey);
+    button.addListener (this);
+    parent.addAndMakeVisible (button);
+}
+
+void PresetController::buttonClicked (juce::Button* button)
+{
+    if (button == &saveButton)
+        openSavePresetDialog();
+    else if (button == &previousButton)
+        presetManager.loadPreviousPreset();
+    else if (button == &nextButton)
+        presetManager.loadNextPreset();
+    else if (button == &loadButton)
+        openLoadPresetDialog (false);
+}
+
+void PresetController::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+    presetName.setText (presetManager.getPresetName());
+}
+
+void PresetController::mouseDown (const juce::MouseEvent& event)
+{
+    if (event.mods.isCommandDown())
+        platform::reveal (presetManager.getPresetFile());
+    else
+        openLoadPresetDialog (! event.mods.isAltDown());
+}
+
+void PresetController::openLoadPresetDialog (bool startAtCurrentPreset)
+{
+    const auto current = presetManager.getPresetFile();
+    const auto start = startAtCurrentPreset && current != juce::File() ? current : juce::File (kProductPresetPath);
+
+    openDialog ("Load Preset", start, juce::FileBrowserComponent::openMode,
+                [this] (juce::File file) { presetManager.loadPreset (file); });
+}
+
+void PresetController::openSavePresetDialog()
+{
+    openDialog ("Save Preset", suggestedSaveFile (presetManager),
+                juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::warnAboutOverwriting,
+                [this] (juce::File file) { saveAs (file); });
+}
+
+void PresetController::openDialog (const juce::String& title, const juce::File& start, int flags,
+                                   std::function<void (juce::File)> onChosen)
+{
+    const auto onClosed = [onChosen] (const juce::FileChooser& closed)
+    {
+        if (closed.getResult() != juce::File())
+            onChosen (closed.getResult());
+    };
+
+    chooser = std::make_unique<juce::FileChooser> (title, start, kPresetExtension);
+    chooser->launchAsync (flags | juce::FileBrowserComponent::canSelectFiles, onClosed);
+}
+
+void PresetController::saveAs (const juce::File& chosen)
+{
+    // Without its extension, a preset would be missing from the list and from the load dialog.
+    const bool isComplete = platform::saveDialogAddsExtension || chosen.hasFileExtension (presetSuffix);
+    const auto file = isComplete ? chosen : juce::File (chosen.getFullPathName() + presetSuffix);
+
+    // The dialog's own warning covers only the name as it was typed.
+    if (! isComplete && file.exists())
+        askToReplace (file);
+    else
+        presetManager.savePreset (file);
+}
+
+void PresetController::askToReplace (const juce::File& file)
+{
+    replaceQuestion.reset (parent.getLookAndFeel().createAlertWindow (
+        kManufacturer + " " + kProductName,
+        file.getFileName().quoted() + " already exists. Do you want to overwrite it?", "Overwrite", "Cancel", {},
+        juce::MessageBoxIconType::WarningIcon, 2, &parent));
+
+    // The answer arrives later, when the editor may be gone, and the question with it.
+    const auto onAnswer = [this, file, question = juce::Component::SafePointer (replaceQuestion.get())] (int overwrite)
+    {
+        if (question == nullptr)
+            return;
+
+        replaceQuestion.reset();
+
+        if (overwrite != 0)
+            presetManager.savePreset (file);
+    };
+
+    replaceQuestion->enterModalState (true, juce::ModalCallbackFunction::create (onAnswer));
+}
+} // namespace quillsong
