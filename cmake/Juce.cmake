@@ -10,6 +10,7 @@ endif()
 
 target_link_libraries(lumora_juce INTERFACE juce::juce_audio_processors)
 target_compile_definitions(lumora_juce INTERFACE
+    JUCE_DISABLE_JUCE_VERSION_PRINTING=1
     JUCE_DISPLAY_SPLASH_SCREEN=0
     JUCE_MODAL_LOOPS_PERMITTED=1 # lets the tests and the host turn the message loop; the plug-in never does
     JUCE_USE_CURL=0

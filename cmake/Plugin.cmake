@@ -1,16 +1,16 @@
 # The plug-in's identity and formats. The library Lumora holds all the code; each format wraps it in a module.
 
-set(formats VST3)
+set(lumora_formats VST3)
 
 if(APPLE)
-    list(APPEND formats AU)
+    list(APPEND lumora_formats AU)
 elseif(WIN32 AND LUMORA_AAX_SDK_DIR)
     juce_set_aax_sdk_path("${LUMORA_AAX_SDK_DIR}")
-    list(APPEND formats AAX)
+    list(APPEND lumora_formats AAX)
 endif()
 
 juce_add_plugin(Lumora
-    FORMATS ${formats}
+    FORMATS ${lumora_formats}
     PRODUCT_NAME QuillsongLumora
     PLUGIN_NAME Lumora
     DESCRIPTION Lumora

@@ -43,6 +43,11 @@ PresetController::~PresetController()
 {
     presetManager.removeChangeListener (this);
     presetName.removeMouseListener (this);
+
+    // On Linux a message box is a window of JUCE's that nobody owns. Left open, it would be destroyed
+    // only while the module unloads, when there is no message thread left to do that on.
+    while (auto* box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent()))
+        delete box;
 }
 
 void PresetController::placeButton (Quillsong_ShapeButton& button, Quillsong_ShapeButton::Shape shape, int x)
@@ -124,23 +129,15 @@ void PresetController::saveAs (const juce::File& chosen)
 
 void PresetController::askToReplace (const juce::File& file)
 {
-    replaceQuestion.reset (parent.getLookAndFeel().createAlertWindow (
-        kManufacturer + " " + kProductName,
-        file.getFileName().quoted() + " already exists. Do you want to overwrite it?", "Overwrite", "Cancel", {},
-        juce::MessageBoxIconType::WarningIcon, 2, &parent));
-
-    // The answer arrives later, when the editor may be gone, and the question with it.
-    const auto onAnswer = [this, file, question = juce::Component::SafePointer (replaceQuestion.get())] (int overwrite)
+    // The answer arrives later, when the editor may be gone.
+    const auto onAnswer = [strip = juce::WeakReference<PresetController> (this), file] (int overwrite)
     {
-        if (question == nullptr)
-            return;
-
-        replaceQuestion.reset();
-
-        if (overwrite != 0)
-            presetManager.savePreset (file);
+        if (strip != nullptr && overwrite != 0)
+            strip->presetManager.savePreset (file);
     };
 
-    replaceQuestion->enterModalState (true, juce::ModalCallbackFunction::create (onAnswer));
+    juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::WarningIcon, kManufacturer + " " + kProductName,
+                                        file.getFileName().quoted() + " already exists. Do you want to overwrite it?",
+                                        "Overwrite", "Cancel", &parent, juce::ModalCallbackFunction::create (onAnswer));
 }
 } // namespace quillsong

@@ -33,8 +33,8 @@ private:
     Quillsong_TextButton presetName;
     Quillsong_ShapeButton previousButton, nextButton, saveButton, loadButton;
     std::unique_ptr<juce::FileChooser> chooser;
-    std::unique_ptr<juce::AlertWindow> replaceQuestion;
 
+    JUCE_DECLARE_WEAK_REFERENCEABLE (PresetController)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetController)
 };
 } // namespace quillsong

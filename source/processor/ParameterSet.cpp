@@ -67,9 +67,10 @@ void addParameters (juce::AudioProcessorValueTreeState& tree)
 
 Settings Settings::read (const juce::AudioProcessorValueTreeState& tree)
 {
-    const auto value = [&] (const juce::String& id, float lowest, float highest) {
-        return juce::jlimit (lowest, highest,
-                             valueOrDefault (*tree.getParameter (id), *tree.getRawParameterValue (id)));
+    const auto value = [&] (const juce::String& id, float lowest, float highest)
+    {
+        const float raw = *tree.getRawParameterValue (id);
+        return juce::jlimit (lowest, highest, std::isnan (raw) ? defaultValueOf (*tree.getParameter (id)) : raw);
     };
 
     const auto whole = [&] (const juce::String& id, int lowest, int highest)

@@ -10,8 +10,10 @@ namespace
 {
 void showWarning (const juce::String& message)
 {
+    // Where modal loops are permitted, JUCE would wait for a box that has no callback.
     juce::NativeMessageBox::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon,
-                                                 kManufacturer + " " + kProductName, message);
+                                                 kManufacturer + " " + kProductName, message, nullptr,
+                                                 juce::ModalCallbackFunction::create ([] (int) {}));
 }
 
 /** Replaces the file only with a complete document: JUCE alone takes a write that was cut short for a success. */
@@ -24,17 +26,25 @@ bool writeWhole (const juce::XmlElement& document, const juce::File& file)
            && draft.overwriteTargetFileWithTemporary();
 }
 
-/** Gives NaN for a parameter that has no value stored. Of several entries the last one counts. */
-float storedValue (const juce::XmlElement& storedParameters, const juce::String& id)
+/** Cuts off an exponent of more digits than JUCE can count, which still leaves it far beyond any float. */
+float readNumber (const juce::String& text)
 {
-    constexpr auto none = std::numeric_limits<double>::quiet_NaN();
-    double value = none;
+    constexpr int longestExponent = 9;
+    const int exponent = text.indexOfAnyOf ("eE");
+
+    return (exponent < 0 ? text : text.substring (0, exponent + longestExponent)).getFloatValue();
+}
+
+/** Always a value that the parameter can take. Of several entries the last one counts. */
+float storedValue (const juce::XmlElement& storedParameters, const juce::RangedAudioParameter& parameter)
+{
+    float value = NAN;
 
     for (const auto* entry : storedParameters.getChildIterator())
-        if (entry->compareAttribute ("id", id))
-            value = entry->getDoubleAttribute ("value", none);
+        if (entry->compareAttribute ("id", parameter.paramID))
+            value = readNumber (entry->getStringAttribute ("value", "nan"));
 
-    return (float) value;
+    return parameter.getNormalisableRange().snapToLegalValue (std::isnan (value) ? defaultValueOf (parameter) : value);
 }
 } // namespace
 
@@ -174,12 +184,8 @@ bool PresetManager::restoreParameters (const juce::XmlElement& document)
             continue;
 
         for (auto entry : tree)
-        {
-            const auto& parameter = *valueTreeState->getParameter (entry["id"].toString());
-            const float value = valueOrDefault (parameter, storedValue (*stored, parameter.paramID));
-
-            entry.setProperty ("value", parameter.getNormalisableRange().snapToLegalValue (value), nullptr);
-        }
+            entry.setProperty ("value", storedValue (*stored, *valueTreeState->getParameter (entry["id"].toString())),
+                               nullptr);
 
         valueTreeState->replaceState (tree);
         return true;

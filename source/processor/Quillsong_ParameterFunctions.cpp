@@ -177,8 +177,8 @@ std::unique_ptr<juce::AudioParameterChoice> createChoiceParameter (juce::String 
     return std::make_unique<juce::AudioParameterChoice> (id, name, choices, 0);
 }
 
-float valueOrDefault (const juce::RangedAudioParameter& parameter, float value)
+float defaultValueOf (const juce::RangedAudioParameter& parameter)
 {
-    return std::isnan (value) ? parameter.convertFrom0to1 (parameter.getDefaultValue()) : value;
+    return parameter.convertFrom0to1 (parameter.getDefaultValue());
 }
 } // namespace quillsong

@@ -3,7 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 // How parameters are made, shown as text and spread over a control's travel.
-// Nothing here keeps state, so any thread may call it; only the curves and valueOrDefault never allocate.
+// Nothing here keeps state, so any thread may call it; only the curves and defaultValueOf never allocate.
 namespace quillsong
 {
 enum class ParameterUnit
@@ -62,6 +62,6 @@ std::unique_ptr<juce::AudioParameterInt> createIntParameter (juce::String id, ju
 std::unique_ptr<juce::AudioParameterChoice> createChoiceParameter (juce::String id, juce::String name,
                                                                    juce::StringArray choices);
 
-/** Replaces NaN, which a host or a file can supply and which slips through every clamp. In real units. */
-float valueOrDefault (const juce::RangedAudioParameter&, float value);
+/** In real units. It stands in for NaN, which a host or a file can supply and which slips through every clamp. */
+float defaultValueOf (const juce::RangedAudioParameter&);
 } // namespace quillsong

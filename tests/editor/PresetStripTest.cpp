@@ -225,11 +225,15 @@ TEST_F (PresetDialogs, CloseWithTheEditor)
     openEditor();
     EXPECT_EQ (dialog(), nullptr);
 
-    click (save);
-    choose ("Old");
-    ASSERT_NE (dialog(), nullptr);
-    openEditor();
-    EXPECT_EQ (dialog(), nullptr);
+    for (const auto* typed : { "Old.qlp", "Old" })
+    {
+        click (save);
+        choose (typed);
+        ASSERT_NE (dialog(), nullptr);
+        openEditor();
+        EXPECT_EQ (dialog(), nullptr);
+    }
+
     EXPECT_EQ (file.loadFileAsString(), "precious");
 }
 

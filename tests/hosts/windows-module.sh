@@ -11,7 +11,7 @@ exports=$(sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/s/.*\] \([^ ]*\)$/\1/p'
 imports=$(sed -n 's/.*DLL Name: //p' headers)
 [[ -n $imports ]] || fail "found no imports"
 
-system='advapi32|comctl32|comdlg32|dwmapi|gdi32|imm32|kernel32|msvcrt|ole32|oleaut32|shell32|shlwapi|user32|version'
+system='advapi32|comctl32|comdlg32|dwmapi|dxgi|gdi32|imm32|kernel32|msvcrt|ole32|oleaut32|shell32|shlwapi|user32|version'
 ! grep -viE "^($system|wininet|winmm|ws2_32|wsock32)\.dll$" <<<"$imports" || fail "imports the DLLs above"
 
 WINEPREFIX=$HOME cmake --install "$build"

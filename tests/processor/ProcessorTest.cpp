@@ -140,6 +140,7 @@ TEST_F (ProcessorTest, ParametersThatAreNanSoundAsTheirDefaults)
 TEST_F (ProcessorTest, LeavesTheInputAloneUnlessSensiblyPrepared)
 {
     const auto input = stereoNoise (600);
+    setValues (processor, { { "Input", 50 } });
     EXPECT_EQ (process (processor, input), input);
 
     for (const auto& [sampleRate, blockSize] : { std::pair { 0.0, 512 },

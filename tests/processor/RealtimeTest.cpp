@@ -6,11 +6,14 @@
 
 namespace
 {
-thread_local int forbiddenCalls = 0;
+// Not a thread_local count, since MinGW allocates for those.
+std::atomic<juce::Thread::ThreadID> watchedThread { nullptr };
+std::atomic<int> forbiddenCalls { 0 };
 
 template <typename Work>
 int countForbiddenCalls (Work work)
 {
+    watchedThread = juce::Thread::getCurrentThreadId();
     forbiddenCalls = 0;
     work();
     return forbiddenCalls;
@@ -21,7 +24,7 @@ int countForbiddenCalls (Work work)
     extern "C" Result __real_##name parameters;                                                                        \
     extern "C" Result __wrap_##name parameters                                                                         \
     {                                                                                                                  \
-        ++forbiddenCalls;                                                                                              \
+        forbiddenCalls += juce::Thread::getCurrentThreadId() == watchedThread;                                         \
         return __real_##name arguments;                                                                                \
     }
 

@@ -25,22 +25,31 @@ public:
 private:
     void watch (const juce::String& title)
     {
-        constexpr int messageTextId = 0xffff;
-
         for (; ! finished; Sleep (20))
-        {
-            if (const auto window = FindWindowW (L"#32770", title.toWideCharPointer()); IsWindowVisible (window))
-            {
-                if (! accepted)
-                    GetDlgItemTextW (window, messageTextId, text, (int) std::size (text));
+            if (const auto window = FindWindowW (nullptr, title.toWideCharPointer()); IsWindowVisible (window))
+                accept (window);
+    }
 
-                accepted = true;
-                PostMessageW (window, WM_COMMAND, IDOK, 0);
-            }
+    void accept (HWND window)
+    {
+        int okButton = IDOK;
+
+        for (auto child = GetWindow (window, GW_CHILD); child != nullptr; child = GetWindow (child, GW_HWNDNEXT))
+        {
+            wchar_t caption[512] {};
+            GetWindowTextW (child, caption, (int) std::size (caption));
+
+            if (juce::String (caption) == "OK")
+                okButton = GetDlgCtrlID (child);
+            else if (! accepted)
+                text += caption;
         }
+
+        accepted = true;
+        PostMessageW (window, WM_COMMAND, (WPARAM) okButton, 0);
     }
 
     std::atomic<bool> finished { false }, accepted { false };
-    wchar_t text[512] {};
+    juce::String text;
     std::thread watcher;
 };

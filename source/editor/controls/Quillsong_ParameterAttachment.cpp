@@ -64,6 +64,6 @@ void Quillsong_ParameterAttachment::sendEndGesture()
 void Quillsong_ParameterAttachment::parameterChangeCallback (float value)
 {
     if (listener != nullptr)
-        listener->parameterChanged (parameter, valueOrDefault (*parameter, value));
+        listener->parameterChanged (parameter, std::isnan (value) ? defaultValueOf (*parameter) : value);
 }
 } // namespace quillsong

@@ -7,6 +7,7 @@
 
 #if defined(__GNUC__) && ! defined(__clang__) // GCC 12 warns of its own AVX-512 header
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
 
 #if defined(__x86_64__) || defined(_M_X64)
