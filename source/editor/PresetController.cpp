@@ -8,16 +8,19 @@ namespace
 {
 constexpr auto presetSuffix = ".qlp";
 
-/** The current preset, or its namesake among the user's own if it is from the factory or another system. */
-juce::File suggestedSaveFile (const PresetManager& presets)
+/** The current preset, with the user's folder in place of the factory's or of one that this machine lacks. */
+juce::File prepareSaveFile (const PresetManager& presets)
 {
-    const auto current = presets.getPresetFile();
+    const juce::String slash (juce::File::getSeparatorString());
+    const juce::File file (
+        presets.getPresetFile().getFullPathName().replace (slash + "Factory" + slash, slash + "User" + slash));
 
-    if (current == juce::File())
-        return kProductPresetPath + "/User/" + juce::File::createLegalFileName (presets.getPresetName()) + presetSuffix;
+    if (file != juce::File() && file.getParentDirectory().isDirectory())
+        return file;
 
-    const juce::String separator (juce::File::getSeparatorString());
-    return current.getFullPathName().replace (separator + "Factory" + separator, separator + "User" + separator);
+    const auto userFolder = kProductPresetPath + "/User/";
+    juce::File (userFolder).createDirectory(); // it is missing if the plug-in was only copied into place
+    return userFolder + juce::File::createLegalFileName (presets.getPresetName()) + presetSuffix;
 }
 } // namespace
 
@@ -43,9 +46,11 @@ PresetController::~PresetController()
 {
     presetManager.removeChangeListener (this);
     presetName.removeMouseListener (this);
+    replaceQuestion.deleteAndZero();
+}
 
-    // On Linux a message box is a window of JUCE's that nobody owns. Left open, it would be destroyed
-    // only while the module unloads, when there is no message thread left to do that on.
+PresetController::MessageBoxCloser::~MessageBoxCloser()
+{
     while (auto* box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent()))
         delete box;
 }
@@ -96,7 +101,7 @@ void PresetController::openLoadPresetDialog (bool startAtCurrentPreset)
 
 void PresetController::openSavePresetDialog()
 {
-    openDialog ("Save Preset", suggestedSaveFile (presetManager),
+    openDialog ("Save Preset", prepareSaveFile (presetManager),
                 juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::warnAboutOverwriting,
                 [this] (juce::File file) { saveAs (file); });
 }
@@ -139,5 +144,6 @@ void PresetController::askToReplace (const juce::File& file)
     juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::WarningIcon, kManufacturer + " " + kProductName,
                                         file.getFileName().quoted() + " already exists. Do you want to overwrite it?",
                                         "Overwrite", "Cancel", &parent, juce::ModalCallbackFunction::create (onAnswer));
+    replaceQuestion = juce::Component::getCurrentlyModalComponent();
 }
 } // namespace quillsong

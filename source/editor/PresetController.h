@@ -23,6 +23,13 @@ public:
     void openSavePresetDialog();
 
 private:
+    /** On Linux a message box is a window of JUCE's that nobody owns. It has to go with the last editor:
+        later, while the module unloads, there is no message thread left to destroy it on. */
+    struct MessageBoxCloser
+    {
+        ~MessageBoxCloser();
+    };
+
     void placeButton (Quillsong_ShapeButton&, Quillsong_ShapeButton::Shape, int x);
     void openDialog (const juce::String& title, const juce::File& start, int flags, std::function<void (juce::File)>);
     void saveAs (const juce::File& chosen);
@@ -30,9 +37,11 @@ private:
 
     juce::Component& parent;
     PresetManager& presetManager;
+    juce::SharedResourcePointer<MessageBoxCloser> messageBoxCloser;
     Quillsong_TextButton presetName;
     Quillsong_ShapeButton previousButton, nextButton, saveButton, loadButton;
     std::unique_ptr<juce::FileChooser> chooser;
+    juce::Component::SafePointer<juce::Component> replaceQuestion;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (PresetController)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetController)

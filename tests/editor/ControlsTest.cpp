@@ -138,6 +138,16 @@ TEST_F (Controls, ToggleFlipsAtMouseDownWhereverItIsReleased)
     EXPECT_EQ (takeEvents(), "(v)(v)");
 }
 
+TEST_F (Controls, ClosingTheEditorDuringADragEndsTheGesture)
+{
+    press (sizeAt (0.5f));
+    editor.reset();
+    EXPECT_EQ (takeEvents(), "(v)");
+
+    openEditor();
+    release ({ 5, 200 });
+}
+
 TEST_F (Controls, AutomationFromAnotherThreadArrivesOnTheMessageThread)
 {
     std::thread ([this] { setValues (processor, { { "Size", 500 }, { "Depth", 0.1f } }); }).join();

@@ -56,6 +56,26 @@ TEST_F (Layout, ChildrenHaveTheirPlacesTextsAndOrder)
     EXPECT_EQ (actual, expected);
 }
 
+TEST_F (Layout, EachGroupHasItsColour)
+{
+    const juce::Colour background (0xff2a2a2a);
+    const std::pair<juce::Point<int>, juce::uint32> thumbs[] { { { 350, 306 }, 0xff52b4eb },
+                                                               { { 316, 481 }, 0xffd9e360 },
+                                                               { { 140, 306 }, 0xfff4824b },
+                                                               { { 140, 481 }, 0xffe65758 } };
+
+    for (const auto& [thumb, argb] : thumbs)
+    {
+        const juce::Colour colour (argb);
+        EXPECT_EQ (pixel (thumb.x, thumb.y), colour);
+        EXPECT_NEAR (pixel (thumb.x + 25, thumb.y).getRed(),
+                     background.overlaidWith (colour.withAlpha ((juce::uint8) 0x16)).getRed(), 2);
+        EXPECT_EQ (view().getComponentAt (thumb.x + 54, thumb.y - 15)->findColour (juce::Label::textColourId), colour);
+    }
+
+    EXPECT_GT (pixel (380, 340).getBlue(), 0x80) << "the mark in the middle of Speed";
+}
+
 TEST_F (Layout, EveryTextFitsAndNoNameRunsIntoItsValue)
 {
     for (int step = 0; step <= 500; ++step)

@@ -180,7 +180,10 @@ TEST_F (PresetDialogs, LoadsAPresetAndWarnsOfAForeignOne)
 
 TEST_F (PresetDialogs, SavingStartsInTheUserFolderAndAddsTheExtension)
 {
-    for (const auto& path : juce::StringArray { factoryDefault.getFullPathName(), "C:\\Elsewhere\\Default.qlp" })
+    userFolder.deleteRecursively(); // as when the plug-in was copied by hand
+
+    for (const auto& path :
+         juce::StringArray { factoryDefault.getFullPathName(), "C:\\Elsewhere\\Default.qlp", "/Elsewhere/Default.qlp" })
     {
         presets.setPresetPath (path);
         click (save);
@@ -215,6 +218,13 @@ TEST_F (PresetDialogs, SavingNeverReplacesAFileWithoutAsking)
                 cancel();
         }
     }
+}
+
+TEST_F (PresetDialogs, AWarningOutlivesAnotherEditor)
+{
+    presets.savePreset (home.getChildFile ("missing/Lost.qlp"));
+    delete processor.createEditor();
+    EXPECT_TRUE (takeWarning().contains ("Unable to save"));
 }
 
 TEST_F (PresetDialogs, CloseWithTheEditor)

@@ -34,7 +34,7 @@ void Quillsong_ParameterAttachment::setListener (Quillsong_ParameterListener* ne
 
 void Quillsong_ParameterAttachment::sendBeginGesture()
 {
-    if (isAttached())
+    if (isAttached() && ! std::exchange (inGesture, true))
         attachment->beginGesture();
 }
 
@@ -57,7 +57,7 @@ void Quillsong_ParameterAttachment::resetToDefault()
 
 void Quillsong_ParameterAttachment::sendEndGesture()
 {
-    if (isAttached())
+    if (std::exchange (inGesture, false))
         attachment->endGesture();
 }
 

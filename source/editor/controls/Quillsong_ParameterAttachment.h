@@ -19,6 +19,9 @@ class Quillsong_ParameterAttachment
 public:
     Quillsong_ParameterAttachment (juce::AudioProcessorValueTreeState&, juce::String parameterID);
 
+    /** Ends a gesture that is still open, or the host would go on taking the parameter for touched. */
+    ~Quillsong_ParameterAttachment() { sendEndGesture(); }
+
     bool isAttached() const { return attachment != nullptr; }
 
     /** Delivers the present value before it returns, so a control calls it last in its constructor. */
@@ -39,6 +42,7 @@ private:
     juce::RangedAudioParameter* const parameter;
     Quillsong_ParameterListener* listener = nullptr;
     std::unique_ptr<juce::ParameterAttachment> attachment;
+    bool inGesture = false;
 
     JUCE_DECLARE_NON_COPYABLE (Quillsong_ParameterAttachment)
 };
