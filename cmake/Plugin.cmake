@@ -22,7 +22,7 @@ juce_add_plugin(Lumora
     AU_MAIN_TYPE kAudioUnitType_Effect
     AU_EXPORT_PREFIX QuillsongLumoraAU
     AAX_IDENTIFIER com.quillsong.lumora
-    AAX_CATEGORY ePlugInCategory_Reverb)
+    AAX_CATEGORY AAX_ePlugInCategory_Reverb)
 
 juce_add_binary_data(lumora_resources SOURCES "${PROJECT_SOURCE_DIR}/resources/OpenSans-Regular.ttf")
 

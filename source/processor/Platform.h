@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-// Everything that differs between the operating systems.
+// Where each operating system keeps things, and how it shows them.
 namespace quillsong::platform
 {
 enum class System

@@ -129,9 +129,12 @@ void QuillsongTemplateAudioProcessor::filterSend (const Settings& settings, Chun
 {
     const auto sendChannel = [&] (const float* dry, StateVariableFilter& filter, float* wet)
     {
-        // A single NaN or infinity would stay in the filter and the recording for good.
+        // A single NaN or infinity would stay in the filter and the recording for good,
+        // and so would a sample large enough to overflow there.
+        constexpr float largestSample = 1.0e30f;
+
         for (int i = 0; i < io.numSamples; ++i)
-            wet[i] = scratch (sendBuffer)[i] * (std::isfinite (dry[i]) ? dry[i] : 0.0f);
+            wet[i] = scratch (sendBuffer)[i] * (std::abs (dry[i]) <= largestSample ? dry[i] : 0.0f);
 
         if (settings.filterStages > 0)
             filter.processBlock (wet, scratch (cutoffBuffer), settings.filterMode, settings.filterStages, wet,

@@ -4,7 +4,7 @@
 
 namespace quillsong
 {
-/** Settings that belong to the user and not to a project. The file is opened at the first use,
+/** What is remembered across all projects, in one small file per user. The file is opened at the first use,
     and a damaged one is never overwritten. Message thread only. */
 class PreferenceManager
 {

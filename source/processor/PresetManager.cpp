@@ -20,19 +20,23 @@ void showWarning (const juce::String& message)
 bool writeWhole (const juce::XmlElement& document, const juce::File& file)
 {
     const juce::TemporaryFile draft (file);
+    const auto text = document.toString();
 
-    return ! file.isDirectory() && document.writeTo (draft.getFile())
-           && draft.getFile().getSize() == (juce::int64) document.toString().getNumBytesAsUTF8()
+    {
+        juce::FileOutputStream stream (draft.getFile());
+
+        if (file.isDirectory() || stream.failedToOpen())
+            return false;
+
+        stream << text;
+        stream.flush();
+
+        if (stream.getStatus().failed())
+            return false;
+    }
+
+    return draft.getFile().getSize() == (juce::int64) text.getNumBytesAsUTF8()
            && draft.overwriteTargetFileWithTemporary();
-}
-
-/** Cuts off an exponent of more digits than JUCE can count, which still leaves it far beyond any float. */
-float readNumber (const juce::String& text)
-{
-    constexpr int longestExponent = 9;
-    const int exponent = text.indexOfAnyOf ("eE");
-
-    return (exponent < 0 ? text : text.substring (0, exponent + longestExponent)).getFloatValue();
 }
 
 /** Always a value that the parameter can take. Of several entries the last one counts. */

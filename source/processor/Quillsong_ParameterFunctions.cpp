@@ -25,10 +25,10 @@ float readValue (ParameterUnit unit, juce::String text)
     if (hasSignWords && (text.startsWith ("+ ") || text.startsWith ("- ")))
         text = text.replaceSection (1, 1, {});
 
-    const double factor = unit == ParameterUnit::Hertz && text.endsWithIgnoreCase ("kHz") ? 1000.0 : 1.0;
-    const double value = text.getDoubleValue() * factor;
+    const float factor = unit == ParameterUnit::Hertz && text.endsWithIgnoreCase ("kHz") ? 1000.0f : 1.0f;
+    const float value = readNumber (text) * factor;
 
-    return std::isnan (value) ? 0.0f : (float) value;
+    return std::isnan (value) ? 0.0f : value;
 }
 } // namespace
 
@@ -175,6 +175,15 @@ std::unique_ptr<juce::AudioParameterChoice> createChoiceParameter (juce::String 
                                                                    juce::StringArray choices)
 {
     return std::make_unique<juce::AudioParameterChoice> (id, name, choices, 0);
+}
+
+float readNumber (const juce::String& text)
+{
+    // JUCE overflows on a longer exponent. What is left of one still lies far beyond any float.
+    constexpr int longestExponent = 9;
+    const int exponent = text.indexOfAnyOf ("eE");
+
+    return (exponent < 0 ? text : text.substring (0, exponent + longestExponent)).getFloatValue();
 }
 
 float defaultValueOf (const juce::RangedAudioParameter& parameter)

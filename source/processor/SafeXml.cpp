@@ -32,7 +32,9 @@ public:
     }
 
 private:
-    static constexpr int maxDepth = 32; // a real document has three levels
+    // A real document has three levels and a thousand bytes. JUCE's time grows with the square of the length.
+    static constexpr int maxDepth = 32;
+    static constexpr size_t maxLength = 64 << 10;
     static constexpr std::string_view whitespace = " \t\r\n";
     static constexpr std::string_view nameCharacters =
         "-.0123456789:_abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -93,7 +95,7 @@ private:
         }
 
         tags += start.substr (0, start.size() - rest.size());
-        return depth <= maxDepth;
+        return depth <= maxDepth && tags.size() <= maxLength;
     }
 
     bool skipName()
@@ -165,7 +167,9 @@ private:
 
 std::unique_ptr<juce::XmlElement> readXml (const void* bytes, int numBytes)
 {
-    const auto text = juce::String::createStringFromData (bytes, numBytes); // knows the byte-order marks
+    // Encoding the text afresh removes overlong forms, which JUCE would read as quotes and brackets that the filter
+    // missed.
+    const juce::String text (juce::String::createStringFromData (bytes, numBytes).toUTF32());
 
     if (! juce::CharPointer_UTF8::isValidString (text.toRawUTF8(), (int) text.getNumBytesAsUTF8()))
         return nullptr;
@@ -177,7 +181,7 @@ std::unique_ptr<juce::XmlElement> readXml (const void* bytes, int numBytes)
 
 std::unique_ptr<juce::XmlElement> readXmlFromFile (const juce::File& file)
 {
-    // A preset has about a thousand bytes. A recording picked by mistake must not be read into memory.
+    // A recording picked by mistake must not be read into memory.
     constexpr juce::int64 maxBytes = 16 << 20;
     juce::MemoryBlock bytes;
 

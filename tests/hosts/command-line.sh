@@ -23,6 +23,9 @@ refuses "no such file" missing.wav
 refuses "as a sound" text.wav
 refuses "will not overwrite" in.wav link.wav
 refuses "cannot write" in.wav text.wav/out.wav
+mkfifo pipe
+refuses "cannot write" in.wav pipe
+refuses "bad value" --set Grains=2.7
 refuses "unknown parameter" --set Colour=1
 refuses "bad value" --set Size=long
 refuses "bad value" --set Size=501

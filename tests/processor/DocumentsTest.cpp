@@ -143,6 +143,9 @@ TEST_F (Documents, UnusableOnesChangeNothing)
         document (fiveGrains + repeated ("<a>", 300000) + repeated ("</a>", 300000)),
         document (fiveGrains + repeated ("<a b='/>'><!--</a>--><![CDATA[</a>]]>", 100000)),
         document (fiveGrains + repeated ("<a b='&'/>;'>", 100000)),
+        document (fiveGrains + repeated ("<a>", 100) + repeated ("</a>", 100)),
+        document (fiveGrains + "<a b=\"\xc0\xa2>" + repeated ("<a>", 300000) + "\"/>"), // an overlong quotation mark
+        document (fiveGrains + "<a b='" + repeated ("&lt;", 100000) + "'/>"),
     };
 
     for (const auto& text : unusable)

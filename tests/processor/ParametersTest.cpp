@@ -92,9 +92,11 @@ TEST_F (Parameters, ReadBackEveryTextTheyShow)
 TEST_F (Parameters, ReadOtherTextsByTheirLeadingNumber)
 {
     const std::tuple<const char*, const char*, float> cases[] {
-        { "Filter", "440", 440 }, { "Filter", " 1e3 Hz", 1000 }, { "Filter", "2", 20 },    { "Filter", "1.5khz", 1500 },
-        { "Filter", "nan", 20 },  { "Speed", "-0.5", -0.5f },    { "Speed", "NaN", 0 },    { "Speed", "fast", 0 },
-        { "Size", "9000", 500 },  { "Size", "inf", 500 },        { "Grains", "12.9", 12 }, { "Grains", "nan", 1 },
+        { "Filter", "440", 440 },        { "Filter", " 1e3 Hz", 1000 }, { "Filter", "2", 20 },
+        { "Filter", "1.5khz", 1500 },    { "Filter", "nan", 20 },       { "Speed", "-0.5", -0.5f },
+        { "Speed", "NaN", 0 },           { "Speed", "fast", 0 },        { "Size", "9000", 500 },
+        { "Size", "inf", 500 },          { "Grains", "12.9", 12 },      { "Grains", "nan", 1 },
+        { "Size", "1e4294967298", 500 },
     };
 
     for (const auto& [id, text, expected] : cases)

@@ -126,6 +126,16 @@ TEST_F (ProcessorTest, NonFiniteInputPassesDryAndEntersTheReverbAsSilence)
     EXPECT_EQ (output, expected);
 }
 
+TEST_F (ProcessorTest, ASampleThatWouldOverflowTheFilterLeavesNoTrace)
+{
+    auto input = stereoNoise();
+    input[0][100] = std::numeric_limits<float>::max();
+    const auto reverb = prepared ({ { "FilterType", 1 }, { "Filter", 20000 }, { "Input", 0 } });
+    reverb->reset();
+
+    EXPECT_LT (peak (process (*reverb, input)[0]), 100.0f);
+}
+
 TEST_F (ProcessorTest, ParametersThatAreNanSoundAsTheirDefaults)
 {
     const auto spoilt = prepared (unusualValues);

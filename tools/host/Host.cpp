@@ -4,16 +4,16 @@ namespace
 {
 bool isNumberInRange (const juce::AudioProcessorParameter& parameter, const juce::String& text)
 {
+    const bool countsInWholeNumbers = ! parameter.getText (0.0f, 100).containsChar (' '); // it shows no unit
     std::istringstream stream (text.toStdString());
     double number = 0.0;
 
-    if (! (stream >> number) || ! stream.eof())
+    if (! (stream >> number) || ! stream.eof() || (countsInWholeNumbers && ! text.containsOnly ("0123456789")))
         return false;
 
     // A VST3 does not tell its ranges and clamps in silence. But past an end, a small step no longer moves the value.
     const auto valueAt = [&] (double offset) { return parameter.getValueForText (juce::String (number + offset)); };
-    const bool hasUnit = parameter.getText (0.0f, 100).containsChar (' ');
-    const double step = hasUnit ? 0.001 + 0.0001 * std::abs (number) : 1.0; // the others count in whole numbers
+    const double step = countsInWholeNumbers ? 1.0 : 0.001 + 0.0001 * std::abs (number);
 
     return valueAt (-step) != valueAt (0.0) || valueAt (step) != valueAt (0.0);
 }

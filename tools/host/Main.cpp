@@ -1,5 +1,6 @@
 #include "Host.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace
@@ -40,8 +41,11 @@ Sound readSound (const juce::File& file)
     if (reader == nullptr)
         fail ("cannot read " + file.getFullPathName() + (file.exists() ? " as a sound" : ": no such file"));
 
-    if (reader->numChannels > 2 || reader->sampleRate > 1.0e6 || reader->lengthInSamples > 1 << 28)
-        fail (file.getFullPathName() + " is too long, too fast or has more than two channels");
+    if (reader->numChannels > 2 || reader->lengthInSamples > 1 << 28)
+        fail (file.getFullPathName() + " is too long, or has more than two channels");
+
+    if (reader->sampleRate < 1.0e3 || reader->sampleRate > 1.0e6)
+        fail (file.getFullPathName() + " has a sample rate outside 1 kHz to 1 MHz");
 
     Sound sound { { (int) reader->numChannels, (int) reader->lengthInSamples }, reader->sampleRate };
     reader->read (&sound.samples, 0, sound.samples.getNumSamples(), 0, true, true);
@@ -58,8 +62,10 @@ void writeSound (const Sound& sound, const juce::File& file)
     writer->writeFromAudioSampleBuffer (sound.samples, 0, sound.samples.getNumSamples());
     writer.reset();
 
-    if (file.isDirectory() || ! file.create() || ! file.replaceWithData (bytes.getData(), bytes.getSize())
-        || file.getSize() != (juce::int64) bytes.getSize())
+    // JUCE would put a plain file in place of a device such as /dev/null.
+    if (! file.create()
+        || ! std::filesystem::is_regular_file (std::filesystem::u8path (file.getFullPathName().toStdString()))
+        || ! file.replaceWithData (bytes.getData(), bytes.getSize()) || file.getSize() != (juce::int64) bytes.getSize())
         fail ("cannot write " + file.getFullPathName());
 }
 

@@ -2,7 +2,7 @@
 
 #include "kernel/GrainKernel.h"
 
-/** Records one second of sound, with feedback, and plays it back through up to 64 looping grains.
+/** The reverb itself: a one-second tape loop with feedback, which many small grains read at once.
     setSampleRate allocates; the rest is fit for the audio thread. No two calls may overlap. */
 class GranularReverb
 {

@@ -40,7 +40,7 @@ inline Floats window (Floats phase, Floats loopLength)
     return min (rising, splat (2.0f) - rising);
 }
 
-/** Falls to 0 on either side of the write position, where the newest sound meets the oldest. */
+/** The recording has a seam at the write position. A grain ducks as it crosses there, or it would click. */
 inline Floats edgeFade (Floats position, Floats writePosition, Floats length, Floats inverseFadeLength)
 {
     const Floats distance = max (writePosition - position, position - writePosition);
