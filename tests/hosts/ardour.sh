@@ -15,6 +15,13 @@ LD_LIBRARY_PATH=/usr/lib/ardour7 quietly /usr/lib/ardour7/ardour-vst3-scanner -f
 # Silence while the levels glide up, half a second of tone, and room for a tail.
 sox -n -r 48000 -c 1 -e float -b 32 in.wav synth 0.5 sine 440 vol 0.1 pad 1 8
 
+# On a busy machine Ardour 7.3's exporter hangs or crashes about one time in seven, with or without a plug-in.
+export_project() {
+    for _ in 1 2 3 4 5; do
+        timeout -s KILL 30 ardour7-export -b float -o "$1.wav" "$1" s && return
+    done
+}
+
 # export_with NAME RETURN
 export_with() {
     local project=$HOME/$1 take
@@ -28,7 +35,7 @@ export_with() {
         cp in.wav "$take"
     done
 
-    quietly ardour7-export -b float -o "$HOME/$1.wav" "$project" s
+    quietly export_project "$project"
     sox -V1 "$1.wav" "$1-left.wav" remix 1
 }
 
