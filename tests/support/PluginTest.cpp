@@ -88,6 +88,7 @@ juce::String takeWarning()
     pumpMessages();
     return dialog.wasAccepted() ? "Quillsong Lumora. " + dialog.message() : "";
 #else
+    pumpMessages(); // later versions of JUCE open the box only on a turn of the message loop
     auto* box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
 
     if (box == nullptr)
