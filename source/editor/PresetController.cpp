@@ -101,8 +101,10 @@ void PresetController::openLoadPresetDialog (bool startAtCurrentPreset)
 
 void PresetController::openSavePresetDialog()
 {
-    openDialog ("Save Preset", prepareSaveFile (presetManager),
-                juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::warnAboutOverwriting,
+    // Where the dialog cannot tell which file would be replaced, saveAs does the asking.
+    constexpr int warning = platform::saveDialogKnowsFinalName ? juce::FileBrowserComponent::warnAboutOverwriting : 0;
+
+    openDialog ("Save Preset", prepareSaveFile (presetManager), juce::FileBrowserComponent::saveMode | warning,
                 [this] (juce::File file) { saveAs (file); });
 }
 
@@ -122,11 +124,10 @@ void PresetController::openDialog (const juce::String& title, const juce::File& 
 void PresetController::saveAs (const juce::File& chosen)
 {
     // Without its extension, a preset would be missing from the list and from the load dialog.
-    const bool isComplete = platform::saveDialogAddsExtension || chosen.hasFileExtension (presetSuffix);
+    const bool isComplete = platform::saveDialogKnowsFinalName || chosen.hasFileExtension (presetSuffix);
     const auto file = isComplete ? chosen : juce::File (chosen.getFullPathName() + presetSuffix);
 
-    // The dialog's own warning covers only the name as it was typed.
-    if (! isComplete && file.exists())
+    if (! platform::saveDialogKnowsFinalName && file.exists())
         askToReplace (file);
     else
         presetManager.savePreset (file);
@@ -141,9 +142,12 @@ void PresetController::askToReplace (const juce::File& file)
             strip->presetManager.savePreset (file);
     };
 
-    juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::WarningIcon, kManufacturer + " " + kProductName,
-                                        file.getFileName().quoted() + " already exists. Do you want to overwrite it?",
-                                        "Overwrite", "Cancel", &parent, juce::ModalCallbackFunction::create (onAnswer));
-    replaceQuestion = juce::Component::getCurrentlyModalComponent();
+    // Made here so that it can go with the editor: a box that JUCE is asked to show may only exist later.
+    constexpr int numButtons = 2;
+    replaceQuestion = parent.getLookAndFeel().createAlertWindow (
+        kManufacturer + " " + kProductName,
+        file.getFileName().quoted() + " already exists. Do you want to overwrite it?", "Overwrite", "Cancel", {},
+        juce::MessageBoxIconType::WarningIcon, numButtons, &parent);
+    replaceQuestion->enterModalState (true, juce::ModalCallbackFunction::create (onAnswer), true);
 }
 } // namespace quillsong

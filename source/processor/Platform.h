@@ -20,7 +20,8 @@ constexpr auto thisSystem = System::MacOS;
 constexpr auto thisSystem = System::Linux;
 #endif
 
-constexpr bool saveDialogAddsExtension = thisSystem != System::Linux;
+/** On Linux the name that was typed is not yet the file's: no dialog adds the extension, and JUCE trims off spaces. */
+constexpr bool saveDialogKnowsFinalName = thisSystem != System::Linux;
 
 /** Safe to call during static initialisation. */
 juce::String presetFolder (const juce::String& maker, const juce::String& product, System = thisSystem);

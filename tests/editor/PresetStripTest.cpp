@@ -209,13 +209,14 @@ TEST_F (PresetDialogs, SavingNeverReplacesAFileWithoutAsking)
 
         for (const juce::String button : { "Cancel", "Overwrite" })
         {
+            // The dialog closes without a question of its own, as zenity does for "Old.qlp ", which JUCE then trims.
             click (save);
-            choose (typed);
+            browser().setFileName (typed);
+            dialog()->exitModalState (1);
+            settle();
+
             answer (button);
             EXPECT_EQ (file.loadFileAsString() == "precious", button == "Cancel") << typed;
-
-            if (dialog() != nullptr)
-                cancel();
         }
     }
 }
@@ -230,6 +231,7 @@ TEST_F (PresetDialogs, AWarningOutlivesAnotherEditor)
 TEST_F (PresetDialogs, CloseWithTheEditor)
 {
     const auto file = write (userFolder.getChildFile ("Old.qlp"), "precious");
+    const std::unique_ptr<juce::Component> another (processor.createEditor()); // the last would close any box
 
     click (load);
     openEditor();
