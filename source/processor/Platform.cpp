@@ -1,6 +1,7 @@
 #include "Platform.h"
 
 #if JUCE_LINUX
+#include <dirent.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -17,6 +18,14 @@ juce::String xdgFolder (const char* variable, const char* defaultInHome)
         return folder;
 
     return juce::File::getSpecialLocation (juce::File::userHomeDirectory).getFullPathName() + defaultInHome;
+}
+
+/** JUCE's check alone lets overlong forms through, which have more bytes than their characters need. */
+[[maybe_unused]] bool isUtf8 (juce::CharPointer_UTF8 text)
+{
+    const auto numBytes = std::strlen (text);
+    return juce::CharPointer_UTF8::isValidString (text, (int) numBytes)
+           && juce::CharPointer_UTF8::getBytesRequiredFor (text) == numBytes;
 }
 } // namespace
 
@@ -47,6 +56,29 @@ bool isFullPath (const juce::String& path, System system)
         return path.startsWith ("\\\\") || path.indexOfChar (':') == 1;
 
     return path.startsWithChar ('/');
+}
+
+juce::Array<juce::File> filesIn (const juce::File& folder)
+{
+#if JUCE_LINUX
+    // A name here is any run of bytes, and JUCE's own listing overruns its memory on one that is not UTF-8.
+    const auto prefix = juce::File::addTrailingSeparator (folder.getFullPathName());
+    juce::Array<juce::File> files;
+
+    if (auto* listing = opendir (prefix.toRawUTF8()))
+    {
+        while (const auto* entry = readdir (listing))
+            if (const juce::CharPointer_UTF8 name (entry->d_name); isUtf8 (name))
+                files.add (prefix + juce::String (name));
+
+        closedir (listing);
+    }
+
+    files.removeIf ([] (const juce::File& file) { return file.isDirectory(); });
+    return files;
+#else
+    return folder.findChildFiles (juce::File::findFiles, false);
+#endif
 }
 
 void reveal (const juce::File& file)

@@ -32,6 +32,9 @@ juce::String preferencesFolder (const juce::String& maker, const juce::String& p
 /** False for a relative path, and for one that a project brought along from another kind of system. */
 bool isFullPath (const juce::String& path, System = thisSystem);
 
+/** The files directly in a folder, less those whose names a juce::String cannot hold. */
+juce::Array<juce::File> filesIn (const juce::File& folder);
+
 /** Shows a file in the system's file browser. Message thread only. */
 void reveal (const juce::File&);
 } // namespace quillsong::platform

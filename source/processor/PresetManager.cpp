@@ -97,7 +97,7 @@ juce::Array<juce::File> PresetManager::getPresetList() const
     if (current == juce::File())
         return {};
 
-    auto files = current.getParentDirectory().findChildFiles (juce::File::findFiles, false);
+    auto files = platform::filesIn (current.getParentDirectory());
     files.removeIf ([] (const juce::File& file)
                     { return ! file.getFileName().matchesWildcard (kPresetExtension, true); });
     return files;

@@ -1,8 +1,9 @@
 #include "support/PluginTest.h"
 
 #if JUCE_LINUX
-#include <csignal>
-#include <sys/resource.h>
+#include "support/FullDisk.h"
+
+#include <filesystem>
 #endif
 
 using PresetManager = PluginTest;
@@ -76,14 +77,7 @@ TEST_F (PresetManager, WarnsWhenASaveFails)
 TEST_F (PresetManager, ASaveThatIsCutShortKeepsTheOldFile)
 {
     const auto file = write (home.getChildFile ("Old.qlp"), presetWithGrains (5));
-    rlimit usual {};
-    getrlimit (RLIMIT_FSIZE, &usual);
-    const rlimit nearlyFull { 300, usual.rlim_max };
-
-    std::signal (SIGXFSZ, SIG_IGN);
-    setrlimit (RLIMIT_FSIZE, &nearlyFull);
-    presets.savePreset (file);
-    setrlimit (RLIMIT_FSIZE, &usual);
+    withFullDisk ([&] { presets.savePreset (file); });
 
     EXPECT_TRUE (takeWarning().contains ("Unable to save"));
     EXPECT_EQ (file.loadFileAsString(), presetWithGrains (5));
@@ -99,6 +93,27 @@ TEST_F (PresetManager, StepsPastNamesThatDifferInCaseAlone)
         presets.loadNextPreset();
 
     EXPECT_EQ (presets.getPresetName(), "b");
+}
+
+TEST_F (PresetManager, StepsPastNamesThatAreNotUtf8)
+{
+    const auto first = write (home.getChildFile ("pack/a.qlp"), presetWithGrains (1));
+    const std::filesystem::path folder = first.getParentDirectory().getFullPathName().toStdString();
+
+    for (const auto* name :
+         { "\xc0 la carte et bien plus encore.qlp", "\340aaaaaaaaaa", "caf\xe9", "caf\xe9.qlp", "\xc0\x80 overlong.qlp",
+           "\xe0\x81\xa1.qlp", "\xf5\x80\x80\x80.qlp", "caf\xc3\xa9.qlp", "~\xf0\x9f\x8e\xb5.qlp" })
+        std::filesystem::copy (folder / "a.qlp", folder / name);
+
+    presets.loadPreset (first);
+
+    for (const auto* expected : { "caf\xc3\xa9", "~\xf0\x9f\x8e\xb5", "a" })
+    {
+        presets.loadNextPreset();
+        EXPECT_EQ (presets.getPresetName(), juce::String::fromUTF8 (expected));
+    }
+
+    std::filesystem::remove_all (folder); // JUCE could not
 }
 #endif
 
