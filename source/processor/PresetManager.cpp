@@ -16,27 +16,9 @@ void showWarning (const juce::String& message)
                                                  juce::ModalCallbackFunction::create ([] (int) {}));
 }
 
-/** Replaces the file only with a complete document: JUCE alone takes a write that was cut short for a success. */
-bool writeWhole (const juce::XmlElement& document, const juce::File& file)
+float defaultIfNan (float value, const juce::RangedAudioParameter& parameter)
 {
-    const juce::TemporaryFile draft (file);
-    const auto text = document.toString();
-
-    {
-        juce::FileOutputStream stream (draft.getFile());
-
-        if (file.isDirectory() || stream.failedToOpen())
-            return false;
-
-        stream << text;
-        stream.flush();
-
-        if (stream.getStatus().failed())
-            return false;
-    }
-
-    return draft.getFile().getSize() == (juce::int64) text.getNumBytesAsUTF8()
-           && draft.overwriteTargetFileWithTemporary();
+    return std::isnan (value) ? defaultValueOf (parameter) : value;
 }
 
 /** Always a value that the parameter can take. Of several entries the last one counts. */
@@ -60,7 +42,7 @@ PresetManager::PresetManager (juce::AudioProcessorValueTreeState* tree)
 
 void PresetManager::loadPreset (juce::File file)
 {
-    const auto document = readXmlFromFile (file);
+    const auto document = readXmlFromFile (file, IfTooLarge::giveRootAlone); // enough to tell a foreign one
 
     if (document == nullptr)
         return;
@@ -77,7 +59,7 @@ void PresetManager::savePreset (juce::File file)
     document.setAttribute ("product", kProductName);
     document.setAttribute ("version", kProductVersion);
 
-    if (writeWhole (document, file))
+    if (writeXmlToFile (document, file))
         setPresetPath (file.getFullPathName());
     else
         showWarning ("Unable to save preset \"" + file.getFileNameWithoutExtension()
@@ -155,6 +137,11 @@ juce::XmlElement PresetManager::getStateXml() const
 {
     auto document = createDocument();
     document.setAttribute ("presetPath", getPresetPath());
+
+    // A path can be too long or too garbled to be read again, and must not take the values with it.
+    if (! canBeReadBack (document))
+        document.removeAttribute ("presetPath");
+
     return document;
 }
 

@@ -14,7 +14,7 @@ class TagFilter
 public:
     explicit TagFilter (std::string_view document) : rest (document) {}
 
-    std::optional<std::string> run()
+    std::optional<std::string> run (IfTooLarge ifTooLarge)
     {
         if (! skipProlog())
             return {};
@@ -28,16 +28,32 @@ public:
         }
         while (depth > 0);
 
-        return tags;
+        if (tags.size() <= maxLength)
+            return tags;
+
+        if (ifTooLarge == IfTooLarge::refuse)
+            return {};
+
+        return rootAlone();
     }
 
 private:
-    // A real document has three levels and a thousand bytes. JUCE's time grows with the square of the length.
+    // A real document has three levels and a thousand bytes. JUCE's time grows with the square of the length,
+    // which counts all tags together.
     static constexpr int maxDepth = 32;
     static constexpr size_t maxLength = 64 << 10;
     static constexpr std::string_view whitespace = " \t\r\n";
     static constexpr std::string_view nameCharacters =
         "-.0123456789:_abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+    /** Keeps the root's attributes unless they are too long themselves. */
+    std::string rootAlone() const
+    {
+        if (rootLength <= maxLength)
+            return tags.substr (0, rootLength) + "</>";
+
+        return tags.substr (0, tags.find_first_not_of (nameCharacters, 1)) + "/>";
+    }
 
     bool skipProlog()
     {
@@ -95,7 +111,11 @@ private:
         }
 
         tags += start.substr (0, start.size() - rest.size());
-        return depth <= maxDepth && tags.size() <= maxLength;
+
+        if (rootLength == 0)
+            rootLength = tags.size();
+
+        return depth <= maxDepth;
     }
 
     bool skipName()
@@ -162,11 +182,16 @@ private:
 
     std::string_view rest;
     std::string tags;
+    size_t rootLength = 0;
     int depth = 0;
 };
 
-std::unique_ptr<juce::XmlElement> readXml (const void* bytes, int numBytes)
+std::unique_ptr<juce::XmlElement> readXml (const void* bytes, int numBytes, IfTooLarge ifTooLarge = IfTooLarge::refuse)
 {
+    // No document is shorter than "<a/>", and JUCE reads past the end of a byte-order mark that stands alone.
+    if (numBytes < 4)
+        return nullptr;
+
     // Encoding the text afresh removes overlong forms, which JUCE would read as quotes and brackets that the filter
     // missed.
     const juce::String text (juce::String::createStringFromData (bytes, numBytes).toUTF32());
@@ -174,12 +199,12 @@ std::unique_ptr<juce::XmlElement> readXml (const void* bytes, int numBytes)
     if (! juce::CharPointer_UTF8::isValidString (text.toRawUTF8(), (int) text.getNumBytesAsUTF8()))
         return nullptr;
 
-    const auto tags = TagFilter (text.toRawUTF8()).run();
+    const auto tags = TagFilter (text.toRawUTF8()).run (ifTooLarge);
     return tags ? juce::parseXML (juce::String (*tags)) : nullptr;
 }
 } // namespace
 
-std::unique_ptr<juce::XmlElement> readXmlFromFile (const juce::File& file)
+std::unique_ptr<juce::XmlElement> readXmlFromFile (const juce::File& file, IfTooLarge ifTooLarge)
 {
     // A recording picked by mistake must not be read into memory.
     constexpr juce::int64 maxBytes = 16 << 20;
@@ -188,7 +213,7 @@ std::unique_ptr<juce::XmlElement> readXmlFromFile (const juce::File& file)
     if (file.getSize() == 0 || file.getSize() > maxBytes || ! file.loadFileAsData (bytes))
         return nullptr;
 
-    return readXml (bytes.getData(), (int) bytes.getSize());
+    return readXml (bytes.getData(), (int) bytes.getSize(), ifTooLarge);
 }
 
 std::unique_ptr<juce::XmlElement> readXmlFromState (const void* data, int sizeInBytes)
@@ -202,5 +227,33 @@ std::unique_ptr<juce::XmlElement> readXmlFromState (const void* data, int sizeIn
 
     const auto textLength = (int) juce::ByteOrder::littleEndianInt (bytes + magic.size());
     return readXml (bytes + headerSize, std::min (textLength, sizeInBytes - headerSize));
+}
+
+bool canBeReadBack (const juce::XmlElement& document)
+{
+    const auto text = document.toString (juce::XmlElement::TextFormat().singleLine());
+    return readXml (text.toRawUTF8(), (int) text.getNumBytesAsUTF8()) != nullptr;
+}
+
+bool writeXmlToFile (const juce::XmlElement& document, const juce::File& file)
+{
+    const juce::TemporaryFile draft (file);
+    const auto text = document.toString();
+
+    {
+        juce::FileOutputStream stream (draft.getFile());
+
+        if (file.isDirectory() || stream.failedToOpen())
+            return false;
+
+        stream << text;
+        stream.flush();
+
+        if (stream.getStatus().failed())
+            return false;
+    }
+
+    return draft.getFile().getSize() == (juce::int64) text.getNumBytesAsUTF8()
+           && draft.overwriteTargetFileWithTemporary();
 }
 } // namespace quillsong

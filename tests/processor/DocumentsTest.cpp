@@ -67,6 +67,39 @@ TEST_F (State, CarriesValuesSetJustBeforeAndThePresetPath)
     EXPECT_EQ (other.getPresetManager().getPresetPath(), path);
 }
 
+TEST_F (State, CarriesAllValuesWhateverThePath)
+{
+    std::vector<std::string> paths { "/p/\xf5\x80\x80\x80.qlp", repeated (">", 20000) };
+    const std::string pieces[] { "a", "/", "\"", "&", "\n", "\x01", "\xc3\xa9", "\xed\xa0\x80", "\xf4\x8f\xbf\xbf" };
+    std::mt19937 random (1);
+
+    // Half of them lie around the longest that can be read. The others are short, and end in arbitrary bytes.
+    for (int round = 0; round < 200; ++round)
+    {
+        const bool isLong = round % 2 == 0;
+        auto& path = paths.emplace_back();
+
+        for (auto count = isLong ? 12000 + random() % 2000 : random() % 20; count > 0; --count)
+            path += pieces[random() % std::size (pieces)];
+
+        for (auto count = isLong ? 0 : random() % 8; count > 0; --count)
+            path += (char) (0x80 | random());
+    }
+
+    setValues (processor, unusualValues);
+
+    for (const auto& path : paths)
+    {
+        SCOPED_TRACE (&path - paths.data());
+        presets.setPresetPath (
+            { juce::CharPointer_UTF8 (path.data()), juce::CharPointer_UTF8 (path.data() + path.size()) });
+
+        Processor other;
+        restore (other, stateOf (processor));
+        expectValues (other, unusualValues);
+    }
+}
+
 TEST_F (State, IsOneLineOfXmlInAFrame)
 {
     setValues (processor, { { "Rate", 20 }, { "Filter", 20 } });
@@ -132,6 +165,7 @@ TEST_F (Documents, UnusableOnesChangeNothing)
     const auto good = document (fiveGrains);
     const std::string unusable[] {
         "",
+        "\xef\xbb\xbf",
         "not XML " + good,
         good.substr (0, 51),
         good.substr (0, 90),
@@ -146,6 +180,7 @@ TEST_F (Documents, UnusableOnesChangeNothing)
         document (fiveGrains + repeated ("<a>", 100) + repeated ("</a>", 100)),
         document (fiveGrains + "<a b=\"\xc0\xa2>" + repeated ("<a>", 300000) + "\"/>"), // an overlong quotation mark
         document (fiveGrains + "<a b='" + repeated ("&lt;", 100000) + "'/>"),
+        "<Other>" + repeated ("<a/>", 20000),
     };
 
     for (const auto& text : unusable)

@@ -44,10 +44,17 @@ TEST_F (PresetManager, WarnsOfAForeignPresetAndMeetsItAgain)
 {
     presets.loadPreset (write (home.getChildFile ("a.qlp"), presetWithGrains (1)));
 
-    for (const auto& [ours, theirs] :
-         { std::pair { "Quillsong", "quillsong" }, { "Lumora", "lumora" }, { "product", "Product" } })
+    const auto ours = presetWithGrains (2);
+    const auto manyTags = juce::String::repeatedString ("<Step level='0.5'/>", 4000);
+    const auto longValue = juce::String::repeatedString ("&lt;", 100000);
+
+    for (const auto& theirs : juce::StringArray {
+             ours.replace ("Quillsong", "quillsong"), ours.replace ("Lumora", "lumora"),
+             ours.replace ("product", "Product"), "<Other>" + manyTags + "</Other>",
+             "<Quillsong product='Other'>" + manyTags + "</Quillsong>", "<Other data='" + longValue + "'/>" })
     {
-        write (home.getChildFile ("b.qlp"), presetWithGrains (2).replace (ours, theirs));
+        SCOPED_TRACE (theirs.substring (0, 40));
+        write (home.getChildFile ("b.qlp"), theirs);
         presets.loadNextPreset();
 
         EXPECT_EQ (takeWarning(), "Quillsong Lumora. Unable to read data from preset \"b\": incompatible format. "
