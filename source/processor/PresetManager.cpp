@@ -1,5 +1,6 @@
 #include "PresetManager.h"
 
+#include "NumberText.h"
 #include "Quillsong_Constants.h"
 #include "Quillsong_ParameterFunctions.h"
 #include "SafeXml.h"
@@ -30,7 +31,7 @@ float storedValue (const juce::XmlElement& storedParameters, const juce::RangedA
         if (entry->compareAttribute ("id", parameter.paramID))
             value = readNumber (entry->getStringAttribute ("value", "nan"));
 
-    return parameter.getNormalisableRange().snapToLegalValue (std::isnan (value) ? defaultValueOf (parameter) : value);
+    return parameter.getNormalisableRange().snapToLegalValue (defaultIfNan (value, parameter));
 }
 } // namespace
 
@@ -156,11 +157,21 @@ void PresetManager::restoreStateXml (const juce::XmlElement* document)
         setPresetPath (path);
 }
 
+const juce::RangedAudioParameter& PresetManager::parameterOf (const juce::ValueTree& entry) const
+{
+    return *valueTreeState->getParameter (entry["id"].toString());
+}
+
 juce::XmlElement PresetManager::createDocument() const
 {
     // The tree trails the parameters by up to half a second. copyState brings it up to date, under its lock.
+    const auto tree = valueTreeState->copyState();
+
+    for (auto entry : tree)
+        entry.setProperty ("value", writeNumber (defaultIfNan (entry["value"], parameterOf (entry))), nullptr);
+
     juce::XmlElement document (kManufacturer);
-    document.addChildElement (valueTreeState->copyState().createXml().release());
+    document.addChildElement (tree.createXml().release());
     return document;
 }
 
@@ -175,8 +186,7 @@ bool PresetManager::restoreParameters (const juce::XmlElement& document)
             continue;
 
         for (auto entry : tree)
-            entry.setProperty ("value", storedValue (*stored, *valueTreeState->getParameter (entry["id"].toString())),
-                               nullptr);
+            entry.setProperty ("value", storedValue (*stored, parameterOf (entry)), nullptr);
 
         valueTreeState->replaceState (tree);
         return true;

@@ -35,6 +35,7 @@ public:
 
 private:
     void loadNeighbour (int step);
+    const juce::RangedAudioParameter& parameterOf (const juce::ValueTree& entry) const;
     juce::XmlElement createDocument() const;
     bool restoreParameters (const juce::XmlElement& document);
 

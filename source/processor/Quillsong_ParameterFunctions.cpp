@@ -1,14 +1,11 @@
 #include "Quillsong_ParameterFunctions.h"
 
+#include "NumberText.h"
+
 namespace quillsong
 {
 namespace
 {
-juce::String decimal (float value, int decimals)
-{
-    return { (double) value, decimals };
-}
-
 juce::String withSignWord (float value, int decimals)
 {
     const auto* signWord = value > 0.0f ? "+ " : (value < 0.0f ? "- " : "");
@@ -175,15 +172,6 @@ std::unique_ptr<juce::AudioParameterChoice> createChoiceParameter (juce::String 
                                                                    juce::StringArray choices)
 {
     return std::make_unique<juce::AudioParameterChoice> (id, name, choices, 0);
-}
-
-float readNumber (const juce::String& text)
-{
-    // JUCE overflows on a longer exponent. What is left of one still lies far beyond any float.
-    constexpr int longestExponent = 9;
-    const int exponent = text.indexOfAnyOf ("eE");
-
-    return (exponent < 0 ? text : text.substring (0, exponent + longestExponent)).getFloatValue();
 }
 
 float defaultValueOf (const juce::RangedAudioParameter& parameter)

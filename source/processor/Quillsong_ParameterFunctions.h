@@ -62,9 +62,6 @@ std::unique_ptr<juce::AudioParameterInt> createIntParameter (juce::String id, ju
 std::unique_ptr<juce::AudioParameterChoice> createChoiceParameter (juce::String id, juce::String name,
                                                                    juce::StringArray choices);
 
-/** The number at the start of a typed or stored text, or 0 without one. It can be NaN or infinite. */
-float readNumber (const juce::String& text);
-
 /** In real units. It stands in for NaN, which a host or a file can supply and which slips through every clamp. */
 float defaultValueOf (const juce::RangedAudioParameter&);
 } // namespace quillsong

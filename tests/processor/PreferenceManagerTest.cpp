@@ -1,5 +1,9 @@
 #include "support/PluginTest.h"
 
+#if JUCE_LINUX
+#include "support/FullDisk.h"
+#endif
+
 namespace
 {
 juce::String settings (const juce::String& name, const juce::String& value)
@@ -37,12 +41,49 @@ TEST_F (PreferenceManager, ReadsAKeyOnlyInItsExactSpelling)
 
 TEST_F (PreferenceManager, NeverOverwritesADamagedFile)
 {
-    write (preferencesFile, "<PROPERTIES><VAL");
-    quillsong::PreferenceManager().setPreference ("EditorScale", 1.5);
+    const auto nested = juce::String::repeatedString ("<a>", 200000) + juce::String::repeatedString ("</a>", 200000);
 
-    EXPECT_EQ (storedScale(), 1.0);
-    EXPECT_EQ (preferencesFile.loadFileAsString(), "<PROPERTIES><VAL");
+    for (const auto& damaged :
+         juce::StringArray { "<PROPERTIES><VAL", "<Other/>", "<PROPERTIES>" + nested + "</PROPERTIES>" })
+    {
+        write (preferencesFile, damaged);
+        quillsong::PreferenceManager().setPreference ("EditorScale", 1.5);
+
+        EXPECT_EQ (storedScale(), 1.0);
+        EXPECT_TRUE (preferencesFile.loadFileAsString() == damaged) << damaged.substring (0, 20);
+    }
 }
+
+TEST_F (PreferenceManager, ReadsJucesBinaryFormatsAndLeavesAnUnchangedFileAlone)
+{
+    for (const auto format : { juce::PropertiesFile::storeAsBinary, juce::PropertiesFile::storeAsCompressedBinary })
+    {
+        juce::PropertiesFile::Options options;
+        options.storageFormat = format;
+        preferencesFile.deleteFile();
+        juce::PropertiesFile (preferencesFile, options).setValue ("EditorScale", 1.25);
+        const auto size = preferencesFile.getSize();
+        EXPECT_EQ (storedScale(), 1.25);
+
+        quillsong::PreferenceManager().setPreference ("EditorScale", 1.25);
+        EXPECT_EQ (preferencesFile.getSize(), size);
+    }
+}
+
+#if JUCE_LINUX
+TEST_F (PreferenceManager, AWriteThatIsCutShortKeepsTheOldFileAndIsMadeUpFor)
+{
+    write (preferencesFile, settings ("EditorScale", "1.25"));
+
+    {
+        quillsong::PreferenceManager preferences;
+        withFullDisk ([&] { preferences.setPreference ("EditorScale", 1.5); });
+        EXPECT_EQ (storedScale(), 1.25);
+    }
+
+    EXPECT_EQ (storedScale(), 1.5);
+}
+#endif
 
 #if JUCE_WINDOWS
 TEST_F (PreferenceManager, FallsBackToTheFileForAllUsersAndNeverWritesIt)

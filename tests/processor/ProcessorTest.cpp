@@ -136,16 +136,18 @@ TEST_F (ProcessorTest, ASampleThatWouldOverflowTheFilterLeavesNoTrace)
     EXPECT_LT (peak (process (*reverb, input)[0]), 100.0f);
 }
 
-TEST_F (ProcessorTest, ParametersThatAreNanSoundAsTheirDefaults)
+#if ! JUCE_DEBUG // JUCE's own assertions object to a NaN
+TEST_F (ProcessorTest, ParametersSetToNanSoundAndAreSavedAsTheirDefaultsOrOneGrain)
 {
-    const auto spoilt = prepared (unusualValues);
+    const auto spoilt = prepared (unusualValues), expected = prepared ({ { "Grains", 1 } });
 
-    // Where a host's NaN ends up. On its way there, JUCE's own assertions would object.
-    for (const auto& entry : unusualValues)
-        *spoilt->getValueTreeState().getRawParameterValue (entry.first) = NAN;
+    for (auto* each : spoilt->getParameters())
+        each->setValueNotifyingHost (NAN);
 
-    EXPECT_EQ (process (*spoilt, stereoNoise()), process (*prepared ({}), stereoNoise()));
+    EXPECT_EQ (process (*spoilt, stereoNoise()), process (*expected, stereoNoise()));
+    EXPECT_STREQ (stateOf (*spoilt).begin() + 8, stateOf (*expected).begin() + 8);
 }
+#endif
 
 TEST_F (ProcessorTest, LeavesTheInputAloneUnlessSensiblyPrepared)
 {
